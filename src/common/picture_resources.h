@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace qv::common {
+
+/// Any control with a picture property: the image and the picture box.
+template <typename T>
+concept PictureHolder = requires(T control, const QImage& picture) {
+    control.setPicture(picture);
+};
+
+/// The stored bytes of picture resource `resId` of type `resType` (the type matched without
+/// regard to case), or nothing when the store has no such resource. The sprite animation reads
+/// its PNG sheets this way.
+[[nodiscard]] std::optional<QByteArray> PictureResourceBytes(std::int16_t resId,
+                                                             const QString& resType);
+
+/// The resource decoded as a picture object: GIF (its first frame) and JPEG, recognised by their
+/// bytes. A null picture on any failure (no such resource, PNG sheet, undecodable bytes).
+/// Decoded from memory: nothing is written to disk.
+[[nodiscard]] QImage LoadGifPicture(std::int16_t resId, const QString& resType);
+
+/// Puts the resource into `img`'s picture: 1 on success; 0 on any failure, and `img` keeps the
+/// picture it had.
+template <PictureHolder Control>
+std::int16_t LoadGifRes(std::int16_t resId, const QString& resType, Control& img) {
+    const QImage picture = LoadGifPicture(resId, resType);
+    if (picture.isNull()) {
+        return 0;
+    }
+    img.setPicture(picture);
+    return 1;
+}
+
+/// The second name some callers use for `LoadGifRes`.
+template <PictureHolder Control>
+std::int16_t LoadGifResCopy(std::int16_t resId, const QString& resType, Control& img) {
+    return LoadGifRes(resId, resType, img);
+}
+
+/// The per-button values that `LoadGifResAt` may store (`BtnValue`, 0..10).
+using ButtonValues = std::array<std::int16_t, 11>;
+
+/// `LoadGifRes`, then moves `img` to `left` and stores `value` as `BtnValue`(index) when they are
+/// given. False only when the value cannot be stored (index outside 0..10); a failed picture
+/// load still gives true. `path` is not used.
+template <PictureHolder Control>
+bool LoadGifResAt(std::int16_t resId, const QString& resType, const QString& path, Control& img,
+                  std::int16_t index, ButtonValues& BtnValue,
+                  std::optional<std::int16_t> value = std::nullopt,
+                  std::optional<double> left = std::nullopt) {
+    static_cast<void>(path);
+    LoadGifRes(resId, resType, img);
+    if (left) {
+        img.setLeft(*left);
+    }
+    if (value) {
+        if (index < 0 || index >= static_cast<std::int16_t>(BtnValue.size())) {
+            return false;
+        }
+        BtnValue[static_cast<std::size_t>(index)] = *value;
+    }
+    return true;
+}
+
+} // namespace qv::common
