@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <algorithm>
 
@@ -42,8 +41,8 @@ ServerProcess::ServerProcess(QStringList args) {
         if (file.open(QIODevice::ReadOnly)) {
             port_ = static_cast<quint16>(file.readAll().trimmed().toUInt());
         }
-        if (port_ == 0) {
-            QThread::msleep(kStepMs);
+        if (port_ == 0 && process_.waitForFinished(kStepMs)) {
+            return;
         }
     }
 }
@@ -81,7 +80,7 @@ bool ServerProcess::waitForError(const QString& text, int timeoutMs) {
 }
 
 int ServerProcess::waitForExit() {
-    if (!process_.waitForFinished(30000)) {
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(30000)) {
         return -1;
     }
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;

@@ -14,7 +14,8 @@
 
 namespace qv::tools::table {
 
-/// The table server program on a free port, with its log in a temporary folder.
+/// The table server program on a free port, with its log in a temporary folder; the port stays 0
+/// when the program ends without listening.
 class ServerProcess {
 public:
     explicit ServerProcess(QStringList args);

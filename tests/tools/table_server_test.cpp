@@ -7,7 +7,11 @@
 #include "shop/notices.h"
 #include "table_client.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -608,6 +612,118 @@ TEST(TableServerTest, ALeaveDuringAHandGivesItUp) {
     }
     EXPECT_EQ(received.back().u8(8), kHandSize);
 }
+
+const QStringList kFaceNames = {u"3"_s,  u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
+                                u"10"_s, u"J"_s, u"Q"_s, u"K"_s, u"A"_s, u"2"_s};
+/// The suits' letters in the order of their flags, 1, 2, 4 and 8.
+const QString kSuitLetters = u"DCHS"_s;
+
+/// The double deck's card names in its own order, as a deck file names them.
+QStringList doubleDeckNames() {
+    QStringList names;
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const QString& face : kFaceNames) {
+            for (const QChar suit : kSuitLetters) {
+                names << face + suit;
+            }
+        }
+    }
+    return names << u"SJ"_s << u"SJ"_s << u"BJ"_s << u"BJ"_s;
+}
+
+/// A card as a deck file names it.
+QString cardName(CardCode card) {
+    const int face = rules::cardFace(card);
+    if (rules::isJoker(card)) {
+        return face == rules::kFaceSmallJoker ? u"SJ"_s : u"BJ"_s;
+    }
+    const int suit = std::countr_zero(static_cast<unsigned>(rules::cardSuit(card)));
+    return kFaceNames[face - rules::kLowestFace] + kSuitLetters[suit];
+}
+
+/// A deck file holding `text`, in `folder`.
+QString writeDeck(const QTemporaryDir& folder, const QString& text) {
+    const QString path = folder.filePath(u"deck.txt"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    return path;
+}
+
+// With --deck every hand is dealt from the file as it lies, 27 cards a seat from seat 0 on:
+// here the double deck backwards, so that seat 0 holds the jokers and the twos.
+TEST(TableServerTest, TheDeckFileIsDealtInItsOrder) {
+    QStringList names = doubleDeckNames();
+    std::reverse(names.begin(), names.end());
+    QTemporaryDir folder;
+    const QString deck = writeDeck(folder, u"# backwards\n"_s + names.join(u' '));
+    ServerProcess server(
+        {u"--seed"_s, u"7"_s, u"--delay"_s, u"0"_s, u"--hands"_s, u"2"_s, u"--deck"_s, deck});
+    TableClient client(server.port());
+    SeenTable table;
+    client.login();
+    for (int hand = 1; hand <= 2; ++hand) {
+        const auto deal = playUntil(
+            client, table, [](const GameMessage& m) { return m.command() == MsgRoundStart; });
+        ASSERT_TRUE(deal);
+        if (client.myCall(*deal)) {
+            client.callPartner();
+        }
+        const int seat = std::countr_zero(static_cast<unsigned>(client.ownMask()));
+        QStringList dealt;
+        for (const CardCode card : client.hand()) {
+            dealt << cardName(card);
+        }
+        QStringList expected = names.mid(seat * kHandSize, kHandSize);
+        dealt.sort();
+        expected.sort();
+        EXPECT_EQ(dealt, expected) << "hand " << hand;
+    }
+}
+
+struct BadDeck {
+    const char* name;
+    /// Makes the double deck's names into the file's text.
+    std::function<QString(QStringList)> text;
+    const char16_t* error;
+    friend void PrintTo(const BadDeck& deck, std::ostream* out) { *out << deck.name; }
+};
+
+const BadDeck kBadDecks[] = {
+    {"one_card_short",
+     [](QStringList names) {
+         names.removeLast();
+         return names.join(u' ');
+     },
+     u"107 cards, not the 108 of the double deck"},
+    {"an_unknown_card",
+     [](QStringList names) {
+         names[3] = u"1S"_s;
+         return u"# the fourth card\n"_s + names.join(u' ');
+     },
+     u"line 2: \"1S\" is not a card"},
+    {"a_card_three_times",
+     [](QStringList names) {
+         names.last() = u"QH"_s;
+         return names.join(u'\n');
+     },
+     u"line 108: a third QH"},
+};
+
+class BadDeckTest : public testing::TestWithParam<BadDeck> {};
+
+// A deck file that is not the double deck is refused before the table opens.
+TEST_P(BadDeckTest, TheServerDoesNotStart) {
+    QTemporaryDir folder;
+    const QString deck = writeDeck(folder, GetParam().text(doubleDeckNames()));
+    ServerProcess server({u"--deck"_s, deck});
+    EXPECT_EQ(server.port(), 0);
+    EXPECT_EQ(server.waitForExit(), 2);
+    EXPECT_TRUE(server.waitForError(QString::fromUtf16(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadDeckTest, testing::ValuesIn(kBadDecks),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // With phrases forced, a computer player's quick phrase reaches the client as a voiced phrase
 // from his seat: his account, a phrase number of the voiced list and his line.

@@ -2,7 +2,6 @@
 
 #include "rules/can_beat.h"
 #include "rules/classify_play.h"
-#include "rules/double_deck.h"
 #include "rules/rules_state.h"
 
 #include <algorithm>
@@ -56,17 +55,21 @@ std::uint32_t nextRandom(std::uint32_t& state) {
     return state;
 }
 
-Deal shuffleAndDeal(std::uint32_t& state) {
-    auto deck = rules::doubleDeck();
-    for (std::size_t i = deck.size() - 1; i > 0; --i) {
-        std::swap(deck[i], deck[nextRandom(state) % (i + 1)]);
-    }
+Deal dealInOrder(const Deck& deck) {
     Deal deal;
     for (int seat = 0; seat < kSeats; ++seat) {
         const auto from = deck.begin() + seat * kHandSize;
         deal[static_cast<std::size_t>(seat)].assign(from, from + kHandSize);
     }
     return deal;
+}
+
+Deal shuffleAndDeal(std::uint32_t& state) {
+    Deck deck = rules::doubleDeck();
+    for (std::size_t i = deck.size() - 1; i > 0; --i) {
+        std::swap(deck[i], deck[nextRandom(state) % (i + 1)]);
+    }
+    return dealInOrder(deck);
 }
 
 Hand::Hand(Deal deal, int banker) : dealt_(std::move(deal)), banker_(banker), turn_(banker) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/card_code.h"
+#include "rules/double_deck.h"
 #include "rules/play_type.h"
 
 #include <array>
@@ -35,8 +36,12 @@ Play classify(std::vector<CardCode> cards);
 bool beats(const Play& play, const Play& toBeat);
 
 using Deal = std::array<std::vector<CardCode>, kSeats>;
+/// The double deck in dealing order, every card with its own deck index.
+using Deck = std::array<CardCode, rules::kDeckSize>;
 
-/// The shuffled double deck, 27 cards a seat. The shuffle draws from the 32-bit generator in a
+/// The deck dealt as it lies, 27 cards a seat from seat 0 on.
+Deal dealInOrder(const Deck& deck);
+/// The shuffled double deck, dealt in order. The shuffle draws from the 32-bit generator in a
 /// fixed way, so one seed gives one deal on every platform.
 Deal shuffleAndDeal(std::uint32_t& state);
 /// The next value of the table's random generator (a 32-bit xorshift).

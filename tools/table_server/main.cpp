@@ -1,3 +1,4 @@
+#include "deck_file.h"
 #include "stdin_lines.h"
 #include "table_server.h"
 #include "tournament.h"
@@ -37,7 +38,16 @@ How the table behaves:
   20), room stake 100. The first banker is drawn; later the first player out
   of the last hand deals. The banker calls a card of face 3 to 9; the partner
   is the first seat after the banker holding a copy of it; a banker holding
-  both copies plays alone. The banker leads.
+  both copies plays alone. The banker leads. The log notes the player's seat
+  and the banker's at every deal.
+- With --deck FILE every hand is dealt from the file's deck as it lies: cards
+  1 to 27 go to seat 0, 28 to 54 to seat 1 (the next in the order of play), and
+  so on; the seats and the first banker are still drawn from the seed. The
+  file names the 108 cards of the double deck, every card twice, separated by
+  white space: a face (3 to 10, J, Q, K, A, 2) followed by a suit (D, C, H, S),
+  or SJ and BJ for the small and the big joker; "#" starts a comment that runs
+  to the end of its line. A file that does not make the double deck ends the
+  program with exit code 2.
 - Computer players lead every card of their lowest face and follow with the
   cheapest play of the same kind that beats (a bomb only against a bomb), else
   they pass. A computer banker calls the lowest card of face 3 to 9 he holds
@@ -142,6 +152,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption portFileOpt(u"port-file"_s, u"Write the port here"_s, u"file"_s);
     const QCommandLineOption seedOpt(u"seed"_s,
                                      u"Seed of the seats and deals (default: the clock)"_s, u"n"_s);
+    const QCommandLineOption deckOpt(
+        u"deck"_s, u"Deal every hand from this deck instead of the shuffled one (see above)"_s,
+        u"file"_s);
     const QCommandLineOption delayOpt(u"delay"_s, u"Computer players' think time"_s, u"ms"_s,
                                       u"800"_s);
     const QCommandLineOption handsOpt(
@@ -192,10 +205,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption pluginResultOpt(
         u"plugin-result"_s,
         u"Tell the item plug-in of every hand's result: command 46 after the first result"_s);
-    parser.addOptions({portOpt, portFileOpt, seedOpt,      delayOpt,     handsOpt,
-                       dropOpt, cutOpt,      reconnectOpt, logOpt,       dealAfterOpt,
-                       turnOpt, phrasesOpt,  watchOpt,     atHandEndOpt, rewardOpt,
-                       bagOpt,  poolOpt,     winnersOpt,   pluginOpt,    pluginResultOpt});
+    parser.addOptions({portOpt,    portFileOpt, seedOpt,        deckOpt,   delayOpt,     handsOpt,
+                       dropOpt,    cutOpt,      reconnectOpt,   logOpt,    dealAfterOpt, turnOpt,
+                       phrasesOpt, watchOpt,    atHandEndOpt,   rewardOpt, bagOpt,       poolOpt,
+                       winnersOpt, pluginOpt,   pluginResultOpt});
     parser.process(app);
 
     const QString reconnect = parser.value(reconnectOpt);
@@ -208,6 +221,15 @@ int main(int argc, char** argv) {
     options.seed = parser.isSet(seedOpt)
                        ? parser.value(seedOpt).toUInt()
                        : static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    if (parser.isSet(deckOpt)) {
+        const auto deck = qv::tools::table::readDeckFile(parser.value(deckOpt));
+        if (const auto* error = std::get_if<QString>(&deck)) {
+            std::fprintf(stderr, "table_server: --deck %s: %s\n", qPrintable(parser.value(deckOpt)),
+                         qPrintable(*error));
+            return 2;
+        }
+        options.deck = std::get<qv::tools::table::Deck>(deck);
+    }
     options.delayMs = parser.value(delayOpt).toInt();
     options.hands = parser.value(handsOpt).toInt();
     options.dropAfterPlays = parser.value(dropOpt).toInt();

@@ -292,7 +292,11 @@ void TableServer::deal() {
     if (nextBanker_ < 0) {
         nextBanker_ = static_cast<int>(nextRandom(random_) % kSeats);
     }
-    hand_.emplace(shuffleAndDeal(random_), nextBanker_);
+    hand_.emplace(options_.deck ? dealInOrder(*options_.deck) : shuffleAndDeal(random_),
+                  nextBanker_);
+    note(u"hand %1 dealt: the player at seat %2, the banker at seat %3"_s.arg(handsDealt_)
+             .arg(humanSeat_)
+             .arg(nextBanker_));
     for (Seat& s : seats_) {
         s.ready = false;
     }

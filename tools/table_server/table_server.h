@@ -27,6 +27,8 @@ public:
     struct Options {
         std::uint16_t port = 0;
         std::uint32_t seed = 1;
+        /// Every hand is dealt from this deck as it lies instead of the shuffled one.
+        std::optional<Deck> deck;
         int delayMs = 800;
         /// Hands to play before closing; 0 plays on.
         int hands = 0;
