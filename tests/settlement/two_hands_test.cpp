@@ -50,10 +50,12 @@ int readiesBeforeTheResult(const std::vector<test::LoggedMessage>& log) {
 // after which the Score window shows and the ready countdown's ready message has the next hand
 // dealt; the second left to the countdown, whose time-outs switch to hidden automatic play, where
 // the sheet is kept but not shown, and whose result puts the table back. Each hand's sheet is in
-// info.vm.
+// info.vm. Both hands are dealt alike: the player, banker, leads three bombs and is the first out
+// (and so the banker again), the second time on three time-outs.
 TEST(TwoHandsTest, EachHandIsSettledAndTheCountdownStartsTheNext) {
-    test::TableServerRun server({u"--seed"_s, u"7"_s, u"--delay"_s, u"0"_s, u"--turn-seconds"_s,
-                                 u"2"_s, u"--hands"_s, u"2"_s, u"--phrases"_s, u"off"_s});
+    test::TableServerRun server(
+        {u"--seed"_s, u"6"_s, u"--deck"_s, test::deckFile(u"banker_bombs_out"_s), u"--delay"_s,
+         u"0"_s, u"--turn-seconds"_s, u"2"_s, u"--hands"_s, u"2"_s, u"--phrases"_s, u"off"_s});
     ASSERT_GT(server.port(), 0);
     const QString logPath = server.logPath();
 
@@ -101,8 +103,14 @@ TEST(TwoHandsTest, EachHandIsSettledAndTheCountdownStartsTheNext) {
     EXPECT_LT(position(log, false, 9, -1, 2), position(log, true, 16, 1, 2));
     EXPECT_LT(position(log, true, 16, 1, 2), position(log, false, 1, -1, 2));
 
-    ASSERT_TRUE(
-        test::runUntil([&] { return client.match.juNum == 2; }, platform.fakes.process, 240000));
+    bool hidden = false;
+    ASSERT_TRUE(test::runUntil(
+        [&] {
+            hidden = hidden || client.table.g_bHiddenPlay;
+            return client.match.juNum == 2;
+        },
+        platform.fakes.process, 240000));
+    EXPECT_TRUE(hidden);
     EXPECT_FALSE(client.table.g_bHiddenPlay);
     EXPECT_FALSE(client.table.g_bAutoPlay);
     EXPECT_EQ(form.windowState(), forms::window_state::kNormal);

@@ -12,6 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace qv::test {
 
+QString deckFile(const QString& name) {
+    return QStringLiteral(QV_DECKS "/") + name + u".txt"_s;
+}
+
 TableServerRun::TableServerRun(QStringList arguments) {
     const QString portFile = folder_.filePath(u"port"_s);
     arguments << u"--port-file"_s << portFile << u"--log"_s << logPath();

@@ -49,6 +49,9 @@ struct LoggedMessage {
 /// The table server's log as it stands: what came in and went out, in order.
 std::vector<LoggedMessage> readTableLog(const QString& path);
 
+/// The deck file `name` of tests/support/decks, for the table server's --deck.
+QString deckFile(const QString& name);
+
 /// The table server run for one test, its port file and log in a folder of its own; killed at
 /// the end.
 class TableServerRun {
