@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +18,8 @@ QString deckFile(const QString& name) {
 TableServerRun::TableServerRun(QStringList arguments) {
     const QString portFile = folder_.filePath(u"port"_s);
     arguments << u"--port-file"_s << portFile << u"--log"_s << logPath();
+    // Why it refused its arguments shows in the test's output.
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(QV_TABLE_SERVER), arguments);
     if (!process_.waitForStarted()) {
         return;
@@ -33,7 +34,9 @@ TableServerRun::TableServerRun(QStringList arguments) {
             }
             file.close();
         }
-        QThread::msleep(20);
+        if (process_.waitForFinished(20)) {
+            return;
+        }
     }
 }
 

@@ -56,7 +56,8 @@ QString deckFile(const QString& name);
 /// the end.
 class TableServerRun {
 public:
-    /// Starts it with `arguments`; `port()` is 0 when it did not start.
+    /// Starts it with `arguments`; `port()` is 0 when it did not start or ended without
+    /// listening.
     explicit TableServerRun(QStringList arguments);
     ~TableServerRun();
     TableServerRun(const TableServerRun&) = delete;
