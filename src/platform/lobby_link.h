@@ -19,9 +19,10 @@ public:
     [[nodiscard]] virtual bool find(const QString& title) = 0;
     /// Posts a message number to the lobby without waiting; false when there is none.
     virtual bool post(const QString& title, int message) = 0;
-    /// Asks the lobby to restore its window and returns once it has; false when there is none.
+    /// Asks the lobby to restore its window; false when there is none. The lobby takes the
+    /// requests of one link in the order they were made.
     virtual bool restore(const QString& title) = 0;
-    /// Asks the lobby to minimise its window and returns once it has; false when there is none.
+    /// Asks the lobby to minimise its window; false when there is none.
     virtual bool minimize(const QString& title) = 0;
     /// From now on the messages that the lobby with this title sends reach `receiver` as UI-thread
     /// events, and only those; an empty receiver stops the delivery.

@@ -117,6 +117,18 @@ TEST_F(LobbyLinkTest, OnlyTheClientsOwnLobbyReachesIt) {
     EXPECT_TRUE(other.posted().empty());
 }
 
+// Window requests do not wait for the lobby, yet it takes them in the order they were made.
+TEST_F(LobbyLinkTest, WindowRequestsReachTheLobbyInOrder) {
+    EXPECT_TRUE(link.restore(title));
+    EXPECT_TRUE(link.minimize(title));
+    EXPECT_TRUE(link.post(title, 0x16));
+    EXPECT_TRUE(link.restore(title));
+    ASSERT_TRUE(until([this] { return lobby.log().size() == 4; }));
+    EXPECT_EQ(lobby.log(),
+              QStringList({u"RESTORE"_s, u"MINIMIZE"_s, u"POST 0x16"_s, u"RESTORE"_s}));
+    EXPECT_EQ(lobby.windowState(), LobbyStandIn::WindowState::Normal);
+}
+
 TEST_F(LobbyLinkTest, AGoneLobbyEndsTheProgramAtTheNextRestore) {
     start();
     lobby.close();

@@ -36,6 +36,7 @@ std::unique_ptr<QLocalSocket> QtLobbyLink::open(const QString& title) const {
 }
 
 bool QtLobbyLink::find(const QString& title) {
+    awaitAnswer();
     const auto socket = open(title);
     if (!socket) {
         return false;
@@ -45,6 +46,7 @@ bool QtLobbyLink::find(const QString& title) {
 }
 
 bool QtLobbyLink::post(const QString& title, int message) {
+    awaitAnswer();
     const auto socket = open(title);
     if (!socket) {
         return false;
@@ -56,21 +58,32 @@ bool QtLobbyLink::post(const QString& title, int message) {
 }
 
 bool QtLobbyLink::request(const QString& title, const QByteArray& line) {
-    const auto socket = open(title);
+    awaitAnswer();
+    auto socket = open(title);
     if (!socket) {
         return false;
     }
     socket->write(line + '\n');
     socket->waitForBytesWritten(timeoutMs_);
-    // The lobby answers once its window has changed; a lobby that says nothing still counts as
-    // found, the wait only keeps the order of events the caller expects.
+    // The lobby answers once its window has changed, which takes it a while: the caller goes on
+    // meanwhile, and the answer is awaited before the next request, so that the lobby still takes
+    // the requests one after the other in the order they were made.
+    unanswered_ = std::move(socket);
+    return true;
+}
+
+void QtLobbyLink::awaitAnswer() {
+    if (!unanswered_) {
+        return;
+    }
+    // A lobby that says nothing still counts as found: the wait only keeps the order.
     QByteArray answer;
     while (!answer.contains("ACK\n") && answer.size() < kMaxLine &&
-           socket->waitForReadyRead(timeoutMs_)) {
-        answer += socket->readAll();
+           (unanswered_->bytesAvailable() > 0 || unanswered_->waitForReadyRead(timeoutMs_))) {
+        answer += unanswered_->readAll();
     }
-    socket->disconnectFromServer();
-    return true;
+    unanswered_->disconnectFromServer();
+    unanswered_.reset();
 }
 
 bool QtLobbyLink::restore(const QString& title) {

@@ -15,7 +15,8 @@ namespace qv::platform::qt {
 ///   client: "POST <n>", "RESTORE", "MINIMIZE", "LISTEN"
 ///   lobby:  "ACK" (once RESTORE or MINIMIZE is done), "MSG <n>" (to LISTEN connections only)
 /// Lookups, posts and window requests each use a fresh connection; the lobby's messages come over
-/// the one connection that `listen` keeps open.
+/// the one connection that `listen` keeps open. A window request returns once it is sent; its
+/// "ACK" is awaited before the next lookup, post or request.
 class QtLobbyLink final : public LobbyLink {
 public:
     explicit QtLobbyLink(int timeoutMs = 2000);
@@ -35,11 +36,13 @@ public:
 private:
     std::unique_ptr<QLocalSocket> open(const QString& title) const;
     bool request(const QString& title, const QByteArray& line);
+    void awaitAnswer();
     void readMessages();
 
     int timeoutMs_;
     QObject context_;
     std::unique_ptr<QLocalSocket> listener_;
+    std::unique_ptr<QLocalSocket> unanswered_;
     QByteArray pending_;
     Receiver receiver_;
 };
