@@ -41,6 +41,7 @@ void inode_pic::setICaption(const QString& caption) {
 }
 
 void inode_pic::setMouseOriPic(const QImage& picture, Store store) {
+    settle();
     normalPic_ = picture;
     if (picture.isNull()) {
         return;
@@ -53,6 +54,7 @@ void inode_pic::setMouseOriPic(const QImage& picture, Store store) {
 }
 
 void inode_pic::init() {
+    settle();
     KeyedControl::setEnabled(true);
     surface().clear();
     caption_.clear();
@@ -93,6 +95,32 @@ void inode_pic::MouseOut() {
 
 void inode_pic::refresh(bool /*unused*/) {
     drawnSize_ = surface().size();
+    drawPending_ = true;
+    if (!cursorPic_.isNull()) {
+        setMousePointer(forms::pointer::kCustom);
+        setMouseIcon(cursorPic_);
+    }
+    KeyedControl::refresh();
+}
+
+void inode_pic::paint(QPainter& painter, QSizeF size) const {
+    const_cast<inode_pic*>(this)->settle();
+    KeyedControl::paint(painter, size);
+}
+
+bool inode_pic::hitsPixel(QPointF pixel) const {
+    const_cast<inode_pic*>(this)->settle();
+    return KeyedControl::hitsPixel(pixel);
+}
+
+void inode_pic::settle() {
+    if (drawPending_) {
+        drawPending_ = false;
+        draw();
+    }
+}
+
+void inode_pic::draw() {
     surface().clear();
     QImage picture;
     if (!enabled()) {
@@ -110,11 +138,6 @@ void inode_pic::refresh(bool /*unused*/) {
     if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
         drawCaption();
     }
-    if (!cursorPic_.isNull()) {
-        setMousePointer(forms::pointer::kCustom);
-        setMouseIcon(cursorPic_);
-    }
-    KeyedControl::refresh();
 }
 
 void inode_pic::drawPicture(const QImage& picture) {

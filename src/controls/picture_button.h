@@ -64,6 +64,9 @@ public:
     /// Draws the button anew: the picture of its state, the caption, the cursor.
     void refresh(bool unused = false);
 
+    void paint(QPainter& painter, QSizeF size) const override;
+    [[nodiscard]] bool hitsPixel(QPointF pixel) const override;
+
     void mouseDownInput(int button, int shift, double x, double y) override;
     void mouseMoveInput(int button, int shift, double x, double y) override;
     void mouseUpInput(int button, int shift, double x, double y) override;
@@ -73,6 +76,10 @@ protected:
     void geometryChanged() override;
 
 private:
+    /// Draws what `refresh` asked for, if anything is still to draw.
+    void settle();
+    /// The picture of the state and the caption, on a cleared surface.
+    void draw();
     /// The picture as the shape, drawn stretched over the whole surface.
     void drawPicture(const QImage& picture);
     void drawCaption();
@@ -90,6 +97,8 @@ private:
     std::int32_t alignment_ = 0;
     /// The surface's size when last drawn: a new size draws the button anew.
     QSize drawnSize_;
+    /// Drawn when first painted or hit, so that a button hidden at start costs nothing to set up.
+    bool drawPending_ = false;
 };
 
 } // namespace qv::controls
