@@ -133,6 +133,15 @@ QSize SheetPictureSize(std::int16_t resId) {
     return bytes ? PictureHeaderSize(*bytes) : QSize();
 }
 
+forms::DeferredPicture DeferredGifPicture(std::int16_t resId, const QString& resType) {
+    const QSize size = PictureResourceSize(resId, resType);
+    if (size.isEmpty()) {
+        return {};
+    }
+    return forms::DeferredPicture(size,
+                                  [resId, resType] { return LoadGifPicture(resId, resType); });
+}
+
 QSize PictureResourceSize(std::int16_t resId, const QString& resType) {
     const std::optional<QByteArray> bytes = PictureResourceBytes(resId, resType);
     return bytes && !resourceFormat(*bytes).isEmpty() ? PictureHeaderSize(*bytes) : QSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/deferred_picture.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -47,15 +49,28 @@ concept PictureHolder = requires(T control, const QImage& picture) {
 /// The size of that picture, read from its file's header; empty when there is none.
 [[nodiscard]] QSize DesignPictureSize(const QString& path);
 
+/// The picture `LoadGifPicture` gives, read when first needed: its size is read now from the
+/// resource's header. A null picture when that gives none.
+[[nodiscard]] forms::DeferredPicture DeferredGifPicture(std::int16_t resId, const QString& resType);
+
 /// Puts the resource into `img`'s picture: 1 on success; 0 on any failure, and `img` keeps the
-/// picture it had.
+/// picture it had. A control that can hold a picture not yet read gets one read when first
+/// drawn, as many wait hidden until they are needed.
 template <PictureHolder Control>
 std::int16_t LoadGifRes(std::int16_t resId, const QString& resType, Control& img) {
-    const QImage picture = LoadGifPicture(resId, resType);
-    if (picture.isNull()) {
-        return 0;
+    if constexpr (requires { img.setPicture(forms::DeferredPicture()); }) {
+        forms::DeferredPicture picture = DeferredGifPicture(resId, resType);
+        if (picture.isNull()) {
+            return 0;
+        }
+        img.setPicture(std::move(picture));
+    } else {
+        const QImage picture = LoadGifPicture(resId, resType);
+        if (picture.isNull()) {
+            return 0;
+        }
+        img.setPicture(picture);
     }
-    img.setPicture(picture);
     return 1;
 }
 
