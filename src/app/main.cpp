@@ -10,12 +10,9 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QThread>
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -33,21 +30,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Qt takes the first thread that asks for its own to be the main one, and the module's loading
-    // asks: this one asks first.
-    QThread::currentThread();
-    // Reading the font configuration and loading the network module each take about as long as
-    // starting the application beside them.
-    qv::platform::qt::FontConfigWarmUp fonts;
-    qv::platform::qt::NetworkModuleLoad networkModule;
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorvale"_s);
-    std::optional<qv::platform::qt::NetworkServices> network = networkModule.services();
-    if (!network) {
-        std::fputs("quorvale: the network module libqv_network.so cannot be loaded\n", stderr);
-        return 1;
-    }
-    qv::platform::qt::QtPlatform platform(u"quorvale"_s, std::move(*network));
+    // Reading the font configuration and loading the network module each take a few milliseconds:
+    // both run on threads of their own while the table is made. They start once the application
+    // is made, as its own loading of plug-ins would wait for theirs.
+    qv::platform::qt::FontConfigWarmUp fonts;
+    qv::platform::qt::NetworkModuleLoad networkModule;
+    qv::platform::qt::QtPlatform platform(u"quorvale"_s,
+                                          [&networkModule] { return networkModule.services(); });
     qv::Client client(platform.services);
     // The web site of the recharge pages is a setting of the installation.
     client.shop.SiteAddress = qEnvironmentVariable("QUORVALE_SITE");

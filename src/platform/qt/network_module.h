@@ -12,7 +12,7 @@
 
 // What the network module offers the platform. The module alone links Qt Network, whose loading
 // with the libraries it needs costs the start one to two milliseconds: the program loads it on a
-// thread of its own while the application is made, which takes about as long.
+// thread of its own while the table is made.
 
 namespace qv::platform::qt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/network_module.h"
+#include "platform/qt/late_network.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_plugin_host.h"
 #include "platform/qt/qt_process.h"
@@ -11,14 +11,17 @@
 namespace qv::platform::qt {
 
 /// Every Qt service, wired into one `Services` for the program, the network ones from the network
-/// module. Needs a QApplication.
+/// module that `loadNetwork` gives when one of them is first used. Needs a QApplication.
 struct QtPlatform {
-    QtPlatform(const QString& programName, NetworkServices networkServices)
-        : network(std::move(networkServices)), singleInstance(programName) {}
+    QtPlatform(const QString& programName, LateNetwork::Load loadNetwork)
+        : network(std::move(loadNetwork)), singleInstance(programName) {}
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    NetworkServices network;
+    LateNetwork network;
+    LateSocket winsock{network};
+    LateHttpClient http{network};
+    LateLobbyLink lobby{network};
     QtTimeService time;
     QtScreen screen;
     QtMessageBox messageBox;
@@ -30,17 +33,17 @@ struct QtPlatform {
     QtSoundDevice sound;
 
     Services services{.time = time,
-                      .winsock = *network.winsock,
+                      .winsock = winsock,
                       .screen = screen,
                       .messageBox = messageBox,
                       .appFolder = appFolder,
                       .singleInstance = singleInstance,
                       .shell = shell,
                       .process = process,
-                      .lobby = *network.lobby,
+                      .lobby = lobby,
                       .plugins = plugins,
                       .sound = sound,
-                      .http = *network.http};
+                      .http = http};
 };
 
 } // namespace qv::platform::qt
