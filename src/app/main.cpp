@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorvale"_s);
-    // Reading the font configuration and loading the network module each take a few milliseconds:
-    // both run on threads of their own while the table is made. They start once the application
-    // is made, as its own loading of plug-ins would wait for theirs.
+    // Reading the font configuration takes a few milliseconds: it runs on a thread of its own
+    // while the table is made. It starts once the application is made, as the application's own
+    // loading of plug-ins would wait for it.
     qv::platform::qt::FontConfigWarmUp fonts;
     qv::platform::qt::NetworkModuleLoad networkModule;
     qv::platform::qt::QtPlatform platform(u"quorvale"_s,
@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     qv::table::MainForm& table = client.forms.get<qv::table::MainForm>();
     // The window system chooses its default font among those installed, which needs the reading.
     fonts.finish();
+    // The network module is first needed when the table connects: it loads while the table is set
+    // up, after the reading of the font configuration, which it would slow down.
+    networkModule.start();
     qv::forms::qt::QtWindowSystem windows(client.forms);
     // The web engine itself, and the graphics context its views share, are set up only when the
     // first web view is shown.

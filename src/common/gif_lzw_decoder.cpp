@@ -200,8 +200,7 @@ bool DecodeGifImage(QByteArrayView block, std::uint8_t* dest, qsizetype stride) 
         }
         return true;
     }
-    static thread_local std::vector<std::uint8_t> pixels;
-    pixels.assign(total, 0);
+    std::vector<std::uint8_t> pixels(total);
     decodeCodes(reader, minCodeSize, pixels.data(), total);
     const std::vector<int> lineOfRow = decodedLineOfRow(height, interlaced);
     for (int row = 0; row < height; ++row) {

@@ -22,16 +22,20 @@ QFunctionPointer loadModule() {
 
 } // namespace
 
-NetworkModuleLoad::NetworkModuleLoad() {
+void NetworkModuleLoad::start() {
+    if (entry_.valid()) {
+        return;
+    }
     try {
         entry_ = std::async(std::launch::async, loadModule);
     } catch (const std::system_error&) {
-        entry_ = std::async(std::launch::deferred, loadModule);
+        // Loaded when its services are asked for.
     }
 }
 
 std::optional<NetworkServices> NetworkModuleLoad::services() {
-    const auto create = reinterpret_cast<CreateNetworkServices>(entry_.get());
+    const auto create =
+        reinterpret_cast<CreateNetworkServices>(entry_.valid() ? entry_.get() : loadModule());
     if (create == nullptr) {
         return std::nullopt;
     }

@@ -12,7 +12,7 @@
 
 // What the network module offers the platform. The module alone links Qt Network, whose loading
 // with the libraries it needs costs the start one to two milliseconds: the program loads it on a
-// thread of its own while the table is made.
+// thread of its own while the table is set up.
 
 namespace qv::platform::qt {
 
@@ -28,12 +28,12 @@ struct NetworkServices {
 using CreateNetworkServices = NetworkServices* (*)();
 inline constexpr char kCreateNetworkServicesSymbol[] = "qvCreateNetworkServices";
 
-/// The network module (libqv_network.so), loaded on a thread of its own from when this is made,
-/// or when its services are asked for if no thread can be started.
+/// The network module (libqv_network.so), loaded on a thread of its own from `start`, or when its
+/// services are asked for if it was not started or no thread can be started.
 class NetworkModuleLoad {
 public:
-    NetworkModuleLoad();
-
+    /// Starts loading the module on a thread of its own; once only.
+    void start();
     /// Waits for the module, then makes its services on the calling thread, which is the one their
     /// objects live on; nothing when the module does not load. Needs a QApplication; call once.
     [[nodiscard]] std::optional<NetworkServices> services();
