@@ -30,12 +30,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Reading the font configuration takes a few milliseconds: it runs on a thread of its own while
+    // the application and the table are made.
+    qv::platform::qt::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorvale"_s);
-    // Reading the font configuration takes a few milliseconds: it runs on a thread of its own
-    // while the table is made. It starts once the application is made, as the application's own
-    // loading of plug-ins would wait for it.
-    qv::platform::qt::FontConfigWarmUp fonts;
     qv::platform::qt::NetworkModuleLoad networkModule;
     qv::platform::qt::QtPlatform platform(u"quorvale"_s,
                                           [&networkModule] { return networkModule.services(); });
@@ -48,7 +47,8 @@ int main(int argc, char** argv) {
     // The window system chooses its default font among those installed, which needs the reading.
     fonts.finish();
     // The network module is first needed when the table connects: it loads while the table is set
-    // up, after the reading of the font configuration, which it would slow down.
+    // up. Loaded beside the application's making or the reading of the font configuration, it
+    // would make both wait.
     networkModule.start();
     qv::forms::qt::QtWindowSystem windows(client.forms);
     // The web engine itself, and the graphics context its views share, are set up only when the
